@@ -1,0 +1,100 @@
+// What libproxy and libpacparser answer through the program that asks them.
+
+#include <chrono>
+#include <string>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "connection/locator/proxy_discovery.h"
+#include "connection/locator/proxy_system.h"
+#include "tests/support/fake_gateway.h"
+#include "tests/support/file_bytes.h"
+
+namespace parlexo {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+using testing::FakeGateway;
+using testing::httpReply;
+
+const QUrl somewhere(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_qs);
+
+/// The real one, with a proxy setting of its own in the environment.
+class RealProxySystem : public ::testing::Test {
+ protected:
+  void SetUp() override { clear(); }
+  void TearDown() override { clear(); }
+
+  static void clear() {
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "no_proxy", "NO_PROXY"}) qunsetenv(name);
+  }
+
+  [[nodiscard]] QString scriptAnswer(const QByteArray& script, const CancelFlag& cancel = {}) {
+    return system->scriptAnswer(writeBytes(folder.filePath(u"wpad.dat"_qs), script), somewhere, cancel);
+  }
+  QTemporaryDir folder;
+  std::shared_ptr<const ProxySystem> system = makeProxySystem(4s);
+};
+
+TEST_F(RealProxySystem, tellsTheSettingOfTheEnvironment) {
+  struct Case {
+    const char* setting;
+    QString proxy;
+  };
+  for (const Case& each : {Case{"http://10.0.0.1:3128", u"10.0.0.1:3128"_qs},
+                           {"http://user:pass=w@10.0.0.1:3128/", u"10.0.0.1:3128"_qs},
+                           {"http://proxy.local", u"proxy.local:80"_qs},
+                           {"socks5://10.0.0.1:1080", {}},
+                           {"direct://", {}},
+                           {"no address", {}}}) {
+    qputenv("http_proxy", each.setting);
+    EXPECT_EQ(system->configuredProxy(somewhere, CancelFlag()), each.proxy) << each.setting;
+  }
+  qputenv("http_proxy", "http://10.0.0.1:3128");
+  qputenv("no_proxy", ".parlexo.invalid");
+  EXPECT_EQ(system->configuredProxy(somewhere, CancelFlag()), QString());
+}
+
+TEST_F(RealProxySystem, findsTheScriptThatTheEnvironmentNames) {
+  FakeGateway web(
+      httpReply("function FindProxyForURL(url, host) { return 'PROXY ' + host + ':' + url.length; }"));
+  qputenv("http_proxy", QByteArray::fromStdString("pac+" + web.base() + "/proxy.pac"));
+  DirectCallRunner runner;
+  const ProxyAddress address = ProxyDiscovery(somewhere, runner, system).discover();
+  EXPECT_EQ(address.host, "www.parlexo.invalid");
+  EXPECT_EQ(address.port, somewhere.toString().size());
+  EXPECT_EQ(web.lastRequest().find("GET /proxy.pac HTTP/1."), 0u);
+}
+
+TEST_F(RealProxySystem, faultyScriptsAnswerNothing) {
+  const QByteArray deep = QByteArray("(").repeated(400'000) + "1" + QByteArray(")").repeated(400'000);
+  for (const QByteArray& script :
+       {QByteArray(), QByteArray("syntax error("), QByteArray("var noFunction = 1;"),
+        QByteArray("function f() { return f() + 1; } function FindProxyForURL(u, h) { return f(); }"),
+        QByteArray("function FindProxyForURL(u, h) { return " + deep + "; }"),
+        QByteArray("\0\xff\xfe\x01", 4)}) {
+    EXPECT_EQ(scriptAnswer(script), QString()) << script.left(60).constData();
+  }
+}
+
+TEST_F(RealProxySystem, scriptsThatNeverEndAreEnded) {
+  for (const char* script : {"for (;;) ;", "var a = []; for (;;) a.push(new Array(100000).join('x'));",
+                             "function FindProxyForURL(url, host) { for (;;) dnsResolve('x.invalid'); }"}) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(scriptAnswer(script), QString()) << script;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << script;
+  }
+}
+
+TEST_F(RealProxySystem, cancelEndsAScriptAtOnce) {
+  const CancelFlag cancel;
+  cancel.raise();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(scriptAnswer("for (;;) ;", cancel), QString());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+}
+
+}  // namespace
+}  // namespace parlexo
