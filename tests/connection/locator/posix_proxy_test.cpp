@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 using testing::FakeGateway;
 using testing::httpReply;
 
-const QUrl somewhere(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_qs);
+const QUrl somewhere(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_s);
 
 /// The real one, with a proxy setting of its own in the environment.
 class RealProxySystem : public ::testing::Test {
@@ -32,7 +32,7 @@ class RealProxySystem : public ::testing::Test {
   }
 
   [[nodiscard]] QString scriptAnswer(const QByteArray& script, const CancelFlag& cancel = {}) {
-    return system->scriptAnswer(writeBytes(folder.filePath(u"wpad.dat"_qs), script), somewhere, cancel);
+    return system->scriptAnswer(writeBytes(folder.filePath(u"wpad.dat"_s), script), somewhere, cancel);
   }
   QTemporaryDir folder;
   std::shared_ptr<const ProxySystem> system = makeProxySystem(4s);
@@ -43,9 +43,9 @@ TEST_F(RealProxySystem, tellsTheSettingOfTheEnvironment) {
     const char* setting;
     QString proxy;
   };
-  for (const Case& each : {Case{"http://10.0.0.1:3128", u"10.0.0.1:3128"_qs},
-                           {"http://user:pass=w@10.0.0.1:3128/", u"10.0.0.1:3128"_qs},
-                           {"http://proxy.local", u"proxy.local:80"_qs},
+  for (const Case& each : {Case{"http://10.0.0.1:3128", u"10.0.0.1:3128"_s},
+                           {"http://user:pass=w@10.0.0.1:3128/", u"10.0.0.1:3128"_s},
+                           {"http://proxy.local", u"proxy.local:80"_s},
                            {"socks5://10.0.0.1:1080", {}},
                            {"direct://", {}},
                            {"no address", {}}}) {

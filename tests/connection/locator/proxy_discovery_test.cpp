@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using testing::FakeGateway;
 using testing::httpReply;
 
-const QUrl wanted(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_qs);
+const QUrl wanted(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_s);
 
 TEST(ProxyText, isCutAtTheFirstEqualsSignAndTheFirstColon) {
   struct Case {
@@ -30,14 +30,14 @@ TEST(ProxyText, isCutAtTheFirstEqualsSignAndTheFirstColon) {
     int port;
   };
   for (const Case& each :
-       std::vector<Case>{{u"http=10.0.0.1:3128;https=10.0.0.1:3129"_qs, u"10.0.0.1"_qs, 3128},
-                         {u"proxy.local:80"_qs, u"proxy.local"_qs, 80},
-                         {u"proxy.local"_qs, u"proxy.local"_qs, 0},
-                         {u"https=a:1;http=b:2"_qs, u"a"_qs, 1},
-                         {u"proxy:x 81y2"_qs, u"proxy"_qs, 81},
-                         {u"proxy:99999999999"_qs, u"proxy"_qs, 2147483647},
-                         {u":8080"_qs, {}, 8080},
-                         {u"10.1.1.1:8080; DIRECT"_qs, u"10.1.1.1"_qs, 8080},
+       std::vector<Case>{{u"http=10.0.0.1:3128;https=10.0.0.1:3129"_s, u"10.0.0.1"_s, 3128},
+                         {u"proxy.local:80"_s, u"proxy.local"_s, 80},
+                         {u"proxy.local"_s, u"proxy.local"_s, 0},
+                         {u"https=a:1;http=b:2"_s, u"a"_s, 1},
+                         {u"proxy:x 81y2"_s, u"proxy"_s, 81},
+                         {u"proxy:99999999999"_s, u"proxy"_s, 2147483647},
+                         {u":8080"_s, {}, 8080},
+                         {u"10.1.1.1:8080; DIRECT"_s, u"10.1.1.1"_s, 8080},
                          {{}, {}, 0}}) {
     const ProxyAddress address = parseProxyText(each.text);
     EXPECT_EQ(address.host, each.host) << qPrintable(each.text);
@@ -46,27 +46,27 @@ TEST(ProxyText, isCutAtTheFirstEqualsSignAndTheFirstColon) {
 }
 
 TEST(ProxyText, namesTheHttpProxyOfTheScheme) {
-  const std::pair<const char*, QString> cases[] = {{"10.0.0.1:3128", u"10.0.0.1:3128"_qs},
-                                                   {"http=a:1;https=b:2", u"a:1"_qs},
-                                                   {"ftp=c:3; HTTP=http://a:1/ socks=d:4", u"a:1"_qs},
-                                                   {"all:5 http=a", u"a:80"_qs},
-                                                   {"https=b:2;all:5;other:6", u"all:5"_qs},
-                                                   {"http=[::1]:7", u"::1:7"_qs},
-                                                   {"socks=d:4;ftp=c:3;https=b:2", u":0"_qs},
-                                                   {"http=a:70000", u":0"_qs},
-                                                   {"http=;", u":0"_qs}};
+  const std::pair<const char*, QString> cases[] = {{"10.0.0.1:3128", u"10.0.0.1:3128"_s},
+                                                   {"http=a:1;https=b:2", u"a:1"_s},
+                                                   {"ftp=c:3; HTTP=http://a:1/ socks=d:4", u"a:1"_s},
+                                                   {"all:5 http=a", u"a:80"_s},
+                                                   {"https=b:2;all:5;other:6", u"all:5"_s},
+                                                   {"http=[::1]:7", u"::1:7"_s},
+                                                   {"socks=d:4;ftp=c:3;https=b:2", u":0"_s},
+                                                   {"http=a:70000", u":0"_s},
+                                                   {"http=;", u":0"_s}};
   for (const auto& [list, expected] : cases) {
-    const ProxyAddress proxy = httpProxyIn(QLatin1String(list), u"http"_qs);
-    EXPECT_EQ(u"%1:%2"_qs.arg(proxy.host).arg(proxy.port), expected) << list;
+    const ProxyAddress proxy = httpProxyIn(QLatin1String(list), u"http"_s);
+    EXPECT_EQ(u"%1:%2"_s.arg(proxy.host).arg(proxy.port), expected) << list;
   }
 }
 
 TEST(ProxyAuthorisation, isTheBasicHeaderOfBothInTheCodePage) {
-  EXPECT_EQ(makeProxyAuthorisation(u"Aladdin"_qs, u"open sesame"_qs),
+  EXPECT_EQ(makeProxyAuthorisation(u"Aladdin"_s, u"open sesame"_s),
             "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n");
   EXPECT_EQ(makeProxyAuthorisation({}, {}), "Proxy-Authorization: Basic Og==\r\n");
   // 6A F6 3A 80: o-umlaut and the Euro sign are one byte each.
-  EXPECT_EQ(makeProxyAuthorisation(u"j\u00F6"_qs, u"\u20AC"_qs), "Proxy-Authorization: Basic avY6gA==\r\n");
+  EXPECT_EQ(makeProxyAuthorisation(u"j\u00F6"_s, u"\u20AC"_s), "Proxy-Authorization: Basic avY6gA==\r\n");
 }
 
 class ProxyDiscoveryTest : public ::testing::Test {
@@ -78,8 +78,8 @@ class ProxyDiscoveryTest : public ::testing::Test {
 };
 
 TEST_F(ProxyDiscoveryTest, settingComesBeforeTheScript) {
-  system->configured = u"http=10.0.0.1:3128"_qs;
-  system->script = QUrl(u"http://127.0.0.1:%1/wpad.dat"_qs.arg(testing::closedPort()));
+  system->configured = u"http=10.0.0.1:3128"_s;
+  system->script = QUrl(u"http://127.0.0.1:%1/wpad.dat"_s.arg(testing::closedPort()));
   const ProxyAddress address = discover();
   EXPECT_EQ(address.host, "10.0.0.1");
   EXPECT_EQ(address.port, 3128);
@@ -88,17 +88,17 @@ TEST_F(ProxyDiscoveryTest, settingComesBeforeTheScript) {
 
 TEST_F(ProxyDiscoveryTest, scriptIsDownloadedAskedAndRemoved) {
   FakeGateway web(httpReply("the script"));
-  system->script = QUrl(QString::fromStdString(web.base()) + u"/wpad.dat"_qs);
+  system->script = QUrl(QString::fromStdString(web.base()) + u"/wpad.dat"_s);
   struct Case {
     QString answer;
     QString host;
     int port;
   };
-  for (const Case& each : std::vector<Case>{{u"PROXY proxy.local:8080; DIRECT"_qs, u"proxy.local"_qs, 8080},
-                                            {u"DIRECT"_qs, {}, 0},
-                                            {u"proxy proxy.local:8080"_qs, {}, 0},
-                                            {u"DIRECT; PROXY proxy.local:8080"_qs, {}, 0},
-                                            {u"SOCKS proxy.local:1080"_qs, {}, 0},
+  for (const Case& each : std::vector<Case>{{u"PROXY proxy.local:8080; DIRECT"_s, u"proxy.local"_s, 8080},
+                                            {u"DIRECT"_s, {}, 0},
+                                            {u"proxy proxy.local:8080"_s, {}, 0},
+                                            {u"DIRECT; PROXY proxy.local:8080"_s, {}, 0},
+                                            {u"SOCKS proxy.local:1080"_s, {}, 0},
                                             {{}, {}, 0}}) {
     system->answer = each.answer;
     const ProxyAddress address = discover();
@@ -114,17 +114,17 @@ TEST_F(ProxyDiscoveryTest, scriptThatCannotBeHadIsNotAsked) {
        {httpReply("", "404 Not Found"), httpReply("x", "500 Internal Server Error"), httpReply(""),
         httpReply("cut").substr(0, httpReply("cut").size() - 1), httpReply(std::string(2 << 20, ' '))}) {
     FakeGateway web(reply);
-    system->script = QUrl(QString::fromStdString(web.base()) + u"/wpad.dat"_qs);
-    system->answer = u"PROXY proxy.local:8080"_qs;
+    system->script = QUrl(QString::fromStdString(web.base()) + u"/wpad.dat"_s);
+    system->answer = u"PROXY proxy.local:8080"_s;
     EXPECT_TRUE(discover().isEmpty()) << reply.substr(0, 60);
     EXPECT_TRUE(system->scriptFile.isEmpty()) << reply.substr(0, 60);
   }
 }
 
 TEST_F(ProxyDiscoveryTest, programsOfThisMachineNeedNoConfiguredProxy) {
-  system->configured = u"10.0.0.1:3128"_qs;
-  for (const QString& host : {u"127.0.0.1"_qs, u"localhost"_qs, u"[::1]"_qs, u"127.8.0.9"_qs}) {
-    const ProxyDiscovery discovery(QUrl(u"http://%1:8080"_qs.arg(host)), runner, system);
+  system->configured = u"10.0.0.1:3128"_s;
+  for (const QString& host : {u"127.0.0.1"_s, u"localhost"_s, u"[::1]"_s, u"127.8.0.9"_s}) {
+    const ProxyDiscovery discovery(QUrl(u"http://%1:8080"_s.arg(host)), runner, system);
     EXPECT_TRUE(discovery.configured().isEmpty()) << qPrintable(host);
   }
   EXPECT_EQ(ProxyDiscovery(wanted, runner, system).configured().port, 3128);
@@ -142,7 +142,7 @@ class LeavingRunner final : public CallRunner {
 
 TEST_F(ProxyDiscoveryTest, leftBehindSearchFindsNothingAndOwnsWhatItUses) {
   LeavingRunner leaving;
-  system->configured = u"10.0.0.1:3128"_qs;
+  system->configured = u"10.0.0.1:3128"_s;
   EXPECT_TRUE(ProxyDiscovery(wanted, leaving, system).discover().isEmpty());
   leaving.left(CancelFlag());
   EXPECT_EQ(system->askedFor, wanted);
