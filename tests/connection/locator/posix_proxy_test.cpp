@@ -1,30 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What libproxy and libpacparser answer through the program that asks them.
-
-#include <chrono>
-#include <string>
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+// The proxy finder program with libproxy and libpacparser.
 
 #include "connection/locator/proxy_discovery.h"
 #include "connection/locator/proxy_system.h"
 #include "tests/support/fake_gateway.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/test.h"
 
-namespace parlexo {
+namespace parlexo::test {
 namespace {
 
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
-using testing::FakeGateway;
-using testing::httpReply;
 
 const QUrl somewhere(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_s);
 
-/// The real one, with a proxy setting of its own in the environment.
-class RealProxySystem : public ::testing::Test {
- protected:
+/// The real proxy system, configured by the environment.
+struct RealProxySystem : testing::Test {
   void SetUp() override { clear(); }
   void TearDown() override { clear(); }
 
@@ -39,19 +30,16 @@ class RealProxySystem : public ::testing::Test {
   std::shared_ptr<const ProxySystem> system = makeProxySystem(4s);
 };
 
-TEST_F(RealProxySystem, tellsTheSettingOfTheEnvironment) {
-  struct Case {
-    const char* setting;
-    QString proxy;
-  };
-  for (const Case& each : {Case{"http://10.0.0.1:3128", u"10.0.0.1:3128"_s},
-                           {"http://user:pass=w@10.0.0.1:3128/", u"10.0.0.1:3128"_s},
-                           {"http://proxy.local", u"proxy.local:80"_s},
-                           {"socks5://10.0.0.1:1080", {}},
-                           {"direct://", {}},
-                           {"no address", {}}}) {
-    qputenv("http_proxy", each.setting);
-    EXPECT_EQ(system->configuredProxy(somewhere, CancelFlag()), each.proxy) << each.setting;
+TEST_F(RealProxySystem, readsTheEnvironment) {
+  for (const auto& [setting, proxy] :
+       Cases<const char*, QString>{{"http://10.0.0.1:3128", u"10.0.0.1:3128"_s},
+                                   {"http://user:pass=w@10.0.0.1:3128/", u"10.0.0.1:3128"_s},
+                                   {"http://proxy.local", u"proxy.local:80"_s},
+                                   {"socks5://10.0.0.1:1080", {}},
+                                   {"direct://", {}},
+                                   {"no address", {}}}) {
+    qputenv("http_proxy", setting);
+    EXPECT_EQ(system->configuredProxy(somewhere, CancelFlag()), proxy) << setting;
   }
   qputenv("http_proxy", "http://10.0.0.1:3128");
   qputenv("no_proxy", ".parlexo.invalid");
@@ -98,4 +86,4 @@ TEST_F(RealProxySystem, cancelEndsAScriptAtOnce) {
 }
 
 }  // namespace
-}  // namespace parlexo
+}  // namespace parlexo::test
