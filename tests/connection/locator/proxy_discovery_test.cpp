@@ -12,7 +12,7 @@ using namespace std::chrono_literals;
 
 const QUrl wanted(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_s);
 
-TEST(ProxyText, isCutAtTheFirstEqualsSignAndTheFirstColon) {
+TEST(ProxyText, isSplitAtTheFirstEqualsSignAndColon) {
   for (const auto& [text, host, port] :
        Cases<QString, QString, int>{{u"http=10.0.0.1:3128;https=10.0.0.1:3129"_s, u"10.0.0.1"_s, 3128},
                                     {u"proxy.local:80"_s, u"proxy.local"_s, 80},
@@ -29,7 +29,7 @@ TEST(ProxyText, isCutAtTheFirstEqualsSignAndTheFirstColon) {
   }
 }
 
-TEST(ProxyText, namesTheHttpProxyOfTheScheme) {
+TEST(ProxyText, hasAProxyForTheScheme) {
   const std::pair<const char*, QString> cases[] = {{"10.0.0.1:3128", u"10.0.0.1:3128"_s},
                                                    {"http=a:1;https=b:2", u"a:1"_s},
                                                    {"ftp=c:3; HTTP=http://a:1/ socks=d:4", u"a:1"_s},
@@ -45,7 +45,7 @@ TEST(ProxyText, namesTheHttpProxyOfTheScheme) {
   }
 }
 
-TEST(ProxyAuthorisation, isTheBasicHeaderOfBothInTheCodePage) {
+TEST(ProxyAuthorisation, isABasicHeaderInTheCodePage) {
   EXPECT_EQ(makeProxyAuthorisation(u"Aladdin"_s, u"open sesame"_s),
             "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n");
   EXPECT_EQ(makeProxyAuthorisation({}, {}), "Proxy-Authorization: Basic Og==\r\n");
@@ -60,7 +60,7 @@ struct ProxyDiscoveryTest : testing::Test {
   std::shared_ptr<FakeProxySystem> system = std::make_shared<FakeProxySystem>();
 };
 
-TEST_F(ProxyDiscoveryTest, settingComesBeforeTheScript) {
+TEST_F(ProxyDiscoveryTest, settingPrecedesTheScript) {
   system->configured = u"http=10.0.0.1:3128"_s;
   system->script = QUrl(u"http://127.0.0.1:%1/wpad.dat"_s.arg(closedPort()));
   const ProxyAddress address = discover();
@@ -69,7 +69,7 @@ TEST_F(ProxyDiscoveryTest, settingComesBeforeTheScript) {
   EXPECT_EQ(system->askedFor, wanted);
 }
 
-TEST_F(ProxyDiscoveryTest, scriptIsDownloadedAskedAndRemoved) {
+TEST_F(ProxyDiscoveryTest, scriptIsDownloadedRunAndRemoved) {
   FakeGateway web(httpReply("the script"));
   system->script = QUrl(QString::fromStdString(web.base()) + u"/wpad.dat"_s);
   for (const auto& [answer, host, port] :
@@ -100,7 +100,7 @@ TEST_F(ProxyDiscoveryTest, unavailableScriptIsNotRun) {
   }
 }
 
-TEST_F(ProxyDiscoveryTest, programsOfThisMachineNeedNoConfiguredProxy) {
+TEST_F(ProxyDiscoveryTest, localHostsNeedNoProxy) {
   system->configured = u"10.0.0.1:3128"_s;
   for (const QString& host : {u"127.0.0.1"_s, u"localhost"_s, u"[::1]"_s, u"127.8.0.9"_s}) {
     const ProxyDiscovery discovery(QUrl(u"http://%1:8080"_s.arg(host)), runner, system);
