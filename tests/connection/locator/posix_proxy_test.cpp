@@ -1,30 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What libproxy and libpacparser answer through the program that asks them.
-
-#include <chrono>
-#include <string>
-
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+// The proxy finder program with libproxy and libpacparser.
 
 #include "connection/locator/proxy_discovery.h"
 #include "connection/locator/proxy_system.h"
 #include "tests/support/fake_gateway.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/test.h"
 
-namespace parlexo {
+namespace parlexo::test {
 namespace {
-
-using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
-using testing::FakeGateway;
-using testing::httpReply;
 
 const QUrl somewhere(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_s);
 
-/// The real one, with a proxy setting of its own in the environment.
-class RealProxySystem : public ::testing::Test {
- protected:
+/// The real proxy system, configured by the environment.
+struct RealProxySystem : testing::Test {
   void SetUp() override { clear(); }
   void TearDown() override { clear(); }
 
@@ -39,26 +28,23 @@ class RealProxySystem : public ::testing::Test {
   std::shared_ptr<const ProxySystem> system = makeProxySystem(4s);
 };
 
-TEST_F(RealProxySystem, tellsTheSettingOfTheEnvironment) {
-  struct Case {
-    const char* setting;
-    QString proxy;
-  };
-  for (const Case& each : {Case{"http://10.0.0.1:3128", u"10.0.0.1:3128"_s},
-                           {"http://user:pass=w@10.0.0.1:3128/", u"10.0.0.1:3128"_s},
-                           {"http://proxy.local", u"proxy.local:80"_s},
-                           {"socks5://10.0.0.1:1080", {}},
-                           {"direct://", {}},
-                           {"no address", {}}}) {
-    qputenv("http_proxy", each.setting);
-    EXPECT_EQ(system->configuredProxy(somewhere, CancelFlag()), each.proxy) << each.setting;
+TEST_F(RealProxySystem, readsTheEnvironment) {
+  for (const auto& [setting, proxy] :
+       Cases<const char*, QString>{{"http://10.0.0.1:3128", u"10.0.0.1:3128"_s},
+                                   {"http://user:pass=w@10.0.0.1:3128/", u"10.0.0.1:3128"_s},
+                                   {"http://proxy.local", u"proxy.local:80"_s},
+                                   {"socks5://10.0.0.1:1080", {}},
+                                   {"direct://", {}},
+                                   {"no address", {}}}) {
+    qputenv("http_proxy", setting);
+    EXPECT_EQ(system->configuredProxy(somewhere, CancelFlag()), proxy) << setting;
   }
   qputenv("http_proxy", "http://10.0.0.1:3128");
   qputenv("no_proxy", ".parlexo.invalid");
   EXPECT_EQ(system->configuredProxy(somewhere, CancelFlag()), QString());
 }
 
-TEST_F(RealProxySystem, findsTheScriptThatTheEnvironmentNames) {
+TEST_F(RealProxySystem, usesTheScriptFromTheEnvironment) {
   FakeGateway web(
       httpReply("function FindProxyForURL(url, host) { return 'PROXY ' + host + ':' + url.length; }"));
   qputenv("http_proxy", QByteArray::fromStdString("pac+" + web.base() + "/proxy.pac"));
@@ -69,7 +55,7 @@ TEST_F(RealProxySystem, findsTheScriptThatTheEnvironmentNames) {
   EXPECT_EQ(web.lastRequest().find("GET /proxy.pac HTTP/1."), 0u);
 }
 
-TEST_F(RealProxySystem, faultyScriptsAnswerNothing) {
+TEST_F(RealProxySystem, faultyScriptsReturnNothing) {
   const QByteArray deep = QByteArray("(").repeated(400'000) + "1" + QByteArray(")").repeated(400'000);
   for (const QByteArray& script :
        {QByteArray(), QByteArray("syntax error("), QByteArray("var noFunction = 1;"),
@@ -80,22 +66,21 @@ TEST_F(RealProxySystem, faultyScriptsAnswerNothing) {
   }
 }
 
-TEST_F(RealProxySystem, scriptsThatNeverEndAreEnded) {
-  for (const char* script : {"for (;;) ;", "var a = []; for (;;) a.push(new Array(100000).join('x'));",
-                             "function FindProxyForURL(url, host) { for (;;) dnsResolve('x.invalid'); }"}) {
+TEST_F(RealProxySystem, endlessScriptsEndByTimeoutOrCancel) {
+  const CancelFlag cancelled;
+  cancelled.raise();
+  const Cases<const char*, CancelFlag, std::chrono::seconds> cases = {
+      {"for (;;) ;", {}, 8s},
+      {"var a = []; for (;;) a.push(new Array(100000).join('x'));", {}, 8s},
+      {"function FindProxyForURL(url, host) { for (;;) dnsResolve('x.invalid'); }", {}, 8s},
+      {"for (;;) ;", cancelled, 1s},
+  };
+  for (const auto& [script, cancel, longest] : cases) {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(scriptAnswer(script), QString()) << script;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s) << script;
+    EXPECT_EQ(scriptAnswer(script, cancel), QString()) << script;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, longest) << script;
   }
 }
 
-TEST_F(RealProxySystem, cancelEndsAScriptAtOnce) {
-  const CancelFlag cancel;
-  cancel.raise();
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(scriptAnswer("for (;;) ;", cancel), QString());
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
-}
-
 }  // namespace
-}  // namespace parlexo
+}  // namespace parlexo::test

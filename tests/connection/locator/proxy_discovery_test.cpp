@@ -1,52 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "connection/locator/proxy_discovery.h"
 
-#include <chrono>
-#include <string>
-#include <vector>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include "tests/support/fake_gateway.h"
 #include "tests/support/fake_proxy_system.h"
+#include "tests/support/test.h"
 
-namespace parlexo {
+namespace parlexo::test {
 namespace {
-
-using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
-using testing::FakeGateway;
-using testing::httpReply;
 
 const QUrl wanted(u"http://www.parlexo.invalid/WSDLServerLocator.xml"_s);
 
-TEST(ProxyText, isCutAtTheFirstEqualsSignAndTheFirstColon) {
-  struct Case {
-    QString text;
-    QString host;
-    int port;
-  };
-  for (const Case& each :
-       std::vector<Case>{{u"http=10.0.0.1:3128;https=10.0.0.1:3129"_s, u"10.0.0.1"_s, 3128},
-                         {u"proxy.local:80"_s, u"proxy.local"_s, 80},
-                         {u"proxy.local"_s, u"proxy.local"_s, 0},
-                         {u"https=a:1;http=b:2"_s, u"a"_s, 1},
-                         {u"proxy:x 81y2"_s, u"proxy"_s, 81},
-                         {u"proxy:99999999999"_s, u"proxy"_s, 2147483647},
-                         {u":8080"_s, {}, 8080},
-                         {u"10.1.1.1:8080; DIRECT"_s, u"10.1.1.1"_s, 8080},
-                         {{}, {}, 0}}) {
-    const ProxyAddress address = parseProxyText(each.text);
-    EXPECT_EQ(address.host, each.host) << qPrintable(each.text);
-    EXPECT_EQ(address.port, each.port) << qPrintable(each.text);
+TEST(ProxyText, isSplitAtTheFirstEqualsSignAndColon) {
+  for (const auto& [text, host, port] :
+       Cases<QString, QString, int>{{u"http=10.0.0.1:3128;https=10.0.0.1:3129"_s, u"10.0.0.1"_s, 3128},
+                                    {u"proxy.local:80"_s, u"proxy.local"_s, 80},
+                                    {u"proxy.local"_s, u"proxy.local"_s, 0},
+                                    {u"https=a:1;http=b:2"_s, u"a"_s, 1},
+                                    {u"proxy:x 81y2"_s, u"proxy"_s, 81},
+                                    {u"proxy:99999999999"_s, u"proxy"_s, 2147483647},
+                                    {u":8080"_s, {}, 8080},
+                                    {u"10.1.1.1:8080; DIRECT"_s, u"10.1.1.1"_s, 8080},
+                                    {{}, {}, 0}}) {
+    const ProxyAddress address = parseProxyText(text);
+    EXPECT_EQ(address.host, host) << qPrintable(text);
+    EXPECT_EQ(address.port, port) << qPrintable(text);
   }
 }
 
-TEST(ProxyText, namesTheHttpProxyOfTheScheme) {
+TEST(ProxyText, hasAProxyForTheScheme) {
   const std::pair<const char*, QString> cases[] = {{"10.0.0.1:3128", u"10.0.0.1:3128"_s},
                                                    {"http=a:1;https=b:2", u"a:1"_s},
                                                    {"ftp=c:3; HTTP=http://a:1/ socks=d:4", u"a:1"_s},
@@ -62,55 +43,50 @@ TEST(ProxyText, namesTheHttpProxyOfTheScheme) {
   }
 }
 
-TEST(ProxyAuthorisation, isTheBasicHeaderOfBothInTheCodePage) {
+TEST(ProxyAuthorisation, isABasicHeaderInTheCodePage) {
   EXPECT_EQ(makeProxyAuthorisation(u"Aladdin"_s, u"open sesame"_s),
             "Proxy-Authorization: Basic QWxhZGRpbjpvcGVuIHNlc2FtZQ==\r\n");
   EXPECT_EQ(makeProxyAuthorisation({}, {}), "Proxy-Authorization: Basic Og==\r\n");
-  // 6A F6 3A 80: o-umlaut and the Euro sign are one byte each.
+  // The bytes 6A F6 3A 80 in windows-1252.
   EXPECT_EQ(makeProxyAuthorisation(u"j\u00F6"_s, u"\u20AC"_s), "Proxy-Authorization: Basic avY6gA==\r\n");
 }
 
-class ProxyDiscoveryTest : public ::testing::Test {
- protected:
+struct ProxyDiscoveryTest : testing::Test {
   [[nodiscard]] ProxyAddress discover() { return ProxyDiscovery(wanted, runner, system).discover(); }
 
   DirectCallRunner runner;
   std::shared_ptr<FakeProxySystem> system = std::make_shared<FakeProxySystem>();
 };
 
-TEST_F(ProxyDiscoveryTest, settingComesBeforeTheScript) {
+TEST_F(ProxyDiscoveryTest, settingPrecedesTheScript) {
   system->configured = u"http=10.0.0.1:3128"_s;
-  system->script = QUrl(u"http://127.0.0.1:%1/wpad.dat"_s.arg(testing::closedPort()));
+  system->script = QUrl(u"http://127.0.0.1:%1/wpad.dat"_s.arg(closedPort()));
   const ProxyAddress address = discover();
   EXPECT_EQ(address.host, "10.0.0.1");
   EXPECT_EQ(address.port, 3128);
   EXPECT_EQ(system->askedFor, wanted);
 }
 
-TEST_F(ProxyDiscoveryTest, scriptIsDownloadedAskedAndRemoved) {
+TEST_F(ProxyDiscoveryTest, scriptIsDownloadedRunAndRemoved) {
   FakeGateway web(httpReply("the script"));
   system->script = QUrl(QString::fromStdString(web.base()) + u"/wpad.dat"_s);
-  struct Case {
-    QString answer;
-    QString host;
-    int port;
-  };
-  for (const Case& each : std::vector<Case>{{u"PROXY proxy.local:8080; DIRECT"_s, u"proxy.local"_s, 8080},
-                                            {u"DIRECT"_s, {}, 0},
-                                            {u"proxy proxy.local:8080"_s, {}, 0},
-                                            {u"DIRECT; PROXY proxy.local:8080"_s, {}, 0},
-                                            {u"SOCKS proxy.local:1080"_s, {}, 0},
-                                            {{}, {}, 0}}) {
-    system->answer = each.answer;
+  for (const auto& [answer, host, port] :
+       Cases<QString, QString, int>{{u"PROXY proxy.local:8080; DIRECT"_s, u"proxy.local"_s, 8080},
+                                    {u"DIRECT"_s, {}, 0},
+                                    {u"proxy proxy.local:8080"_s, {}, 0},
+                                    {u"DIRECT; PROXY proxy.local:8080"_s, {}, 0},
+                                    {u"SOCKS proxy.local:1080"_s, {}, 0},
+                                    {{}, {}, 0}}) {
+    system->answer = answer;
     const ProxyAddress address = discover();
-    EXPECT_EQ(address.host, each.host) << qPrintable(each.answer);
-    EXPECT_EQ(address.port, each.port) << qPrintable(each.answer);
+    EXPECT_EQ(address.host, host) << qPrintable(answer);
+    EXPECT_EQ(address.port, port) << qPrintable(answer);
     EXPECT_EQ(system->scriptText, "the script");
     EXPECT_FALSE(QFile::exists(system->scriptFile)) << qPrintable(system->scriptFile);
   }
 }
 
-TEST_F(ProxyDiscoveryTest, scriptThatCannotBeHadIsNotAsked) {
+TEST_F(ProxyDiscoveryTest, unavailableScriptIsNotRun) {
   for (const std::string& reply :
        {httpReply("", "404 Not Found"), httpReply("x", "500 Internal Server Error"), httpReply(""),
         httpReply("cut").substr(0, httpReply("cut").size() - 1), httpReply(std::string(2 << 20, ' '))}) {
@@ -122,7 +98,7 @@ TEST_F(ProxyDiscoveryTest, scriptThatCannotBeHadIsNotAsked) {
   }
 }
 
-TEST_F(ProxyDiscoveryTest, programsOfThisMachineNeedNoConfiguredProxy) {
+TEST_F(ProxyDiscoveryTest, localHostsNeedNoProxy) {
   system->configured = u"10.0.0.1:3128"_s;
   for (const QString& host : {u"127.0.0.1"_s, u"localhost"_s, u"[::1]"_s, u"127.8.0.9"_s}) {
     const ProxyDiscovery discovery(QUrl(u"http://%1:8080"_s.arg(host)), runner, system);
@@ -131,9 +107,8 @@ TEST_F(ProxyDiscoveryTest, programsOfThisMachineNeedNoConfiguredProxy) {
   EXPECT_EQ(ProxyDiscovery(wanted, runner, system).configured().port, 3128);
 }
 
-/// Leaves the exchange behind, as a runner does after a cancel.
-class LeavingRunner final : public CallRunner {
- public:
+/// Abandons the task, as a runner does after a cancel.
+struct LeavingRunner final : CallRunner {
   bool run(Task task) override {
     left = std::move(task);
     return false;
@@ -141,7 +116,7 @@ class LeavingRunner final : public CallRunner {
   Task left;
 };
 
-TEST_F(ProxyDiscoveryTest, leftBehindSearchFindsNothingAndOwnsWhatItUses) {
+TEST_F(ProxyDiscoveryTest, abandonedSearchFindsNothingAndOwnsItsData) {
   LeavingRunner leaving;
   system->configured = u"10.0.0.1:3128"_s;
   EXPECT_TRUE(ProxyDiscovery(wanted, leaving, system).discover().isEmpty());
@@ -150,4 +125,4 @@ TEST_F(ProxyDiscoveryTest, leftBehindSearchFindsNothingAndOwnsWhatItUses) {
 }
 
 }  // namespace
-}  // namespace parlexo
+}  // namespace parlexo::test
